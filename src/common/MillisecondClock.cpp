@@ -1,0 +1,9 @@
+#include "common/MillisecondClock.h"
+
+#include <chrono>
+
+uint32_t SystemMilliseconds()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
